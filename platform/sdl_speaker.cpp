@@ -1,0 +1,173 @@
+#include "platform/sdl_speaker.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
+constexpr Uint8 deviceChannels = 1;
+constexpr int deviceRate = 44100;
+constexpr Uint16 deviceBufferSamples = 1024;
+
+// No real recording lies outside these rates, and a header that claims 1 Hz stalls the converter.
+constexpr int lowestRate = 4000;
+constexpr int highestRate = 384000;
+
+constexpr std::chrono::milliseconds patienceAtExit{200};
+
+/// The samples of a wave file in the device's format; none if the file is unusable.
+std::vector<Uint8> loadClip(const std::string& path)
+{
+    SDL_AudioSpec wave{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &wave, &data, &length))
+        return {};
+    std::vector<Uint8> samples(data, data + length);
+    SDL_FreeWAV(data);
+
+    SDL_AudioCVT conversion{};
+    if (samples.empty() || wave.freq < lowestRate || wave.freq > highestRate ||
+        SDL_BuildAudioCVT(&conversion, wave.format, wave.channels, wave.freq, deviceFormat,
+                          deviceChannels, deviceRate) < 0)
+        return {};
+    samples.resize(samples.size() * conversion.len_mult);
+    conversion.buf = samples.data();
+    conversion.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&conversion) < 0)
+        return {};
+    samples.resize(conversion.len_cvt);
+    return samples;
+}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA writes eight lines to the terminal at every attempt to open one.
+/// On a system that has no such library this does nothing.
+void hushAlsa()
+{
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler =
+            library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+}
+
+/// The sound output. It opens at the first clip, and again whenever it was missing or got lost,
+/// so loudspeakers plugged in during a game are heard.
+class Device {
+public:
+    Device() = default;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() { close(); }
+
+    void play(const std::string& path)
+    {
+        if (!isOpen() && !open())
+            return;
+        const std::vector<Uint8> samples = loadClip(path);
+        SDL_ClearQueuedAudio(id);
+        SDL_QueueAudio(id, samples.data(), static_cast<Uint32>(samples.size()));
+    }
+
+private:
+    bool isOpen() const { return id != 0 && SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING; }
+
+    bool open()
+    {
+        close();
+        hushAlsa();
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+        started = SDL_Init(SDL_INIT_AUDIO) == 0;
+        if (!started)
+            return false;
+
+        SDL_AudioSpec wanted{};
+        wanted.format = deviceFormat;
+        wanted.channels = deviceChannels;
+        wanted.freq = deviceRate;
+        wanted.samples = deviceBufferSamples;
+        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        SDL_PauseAudioDevice(id, 0);
+        return id != 0;
+    }
+
+    void close()
+    {
+        if (std::exchange(started, false))
+            SDL_Quit();
+        id = 0;
+    }
+
+    bool started = false;
+    SDL_AudioDeviceID id = 0;
+};
+
+} // namespace
+
+/// Holds one path only: a late draw starts hundreds of cues, and just the last one counts.
+class SdlSpeaker::Mailbox {
+public:
+    void post(std::string path)
+    {
+        const std::scoped_lock lock(mutex);
+        pending = std::move(path);
+        changed.notify_one();
+    }
+
+    void close()
+    {
+        const std::scoped_lock lock(mutex);
+        closed = true;
+        changed.notify_one();
+    }
+
+    /// Waits for the next path; gives none once the mailbox is closed.
+    std::optional<std::string> take()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return closed || pending; });
+        return closed ? std::nullopt : std::exchange(pending, std::nullopt);
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::string> pending;
+    bool closed = false;
+};
+
+SdlSpeaker::SdlSpeaker(std::string folder)
+    : folder(std::move(folder)), mailbox(std::make_shared<Mailbox>())
+{
+    std::packaged_task playUntilClosed([mailbox = mailbox] {
+        Device device;
+        while (const auto path = mailbox->take())
+            device.play(*path);
+    });
+    finished = playUntilClosed.get_future();
+    thread = std::thread(std::move(playUntilClosed));
+}
+
+SdlSpeaker::~SdlSpeaker()
+{
+    mailbox->close();
+    if (finished.wait_for(patienceAtExit) == std::future_status::ready)
+        thread.join();
+    else
+        thread.detach();
+}
+
+void SdlSpeaker::play(std::string_view file)
+{
+    mailbox->post(folder + '/' + std::string(file));
+}
