@@ -1,0 +1,23 @@
+#include "app/navigator.h"
+#include "platform/look.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/sdl_speaker.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false); // the navigator decides
+    applyLook();
+
+    ClockRandom random;
+    SdlSpeaker speaker(QApplication::applicationDirPath().toStdString());
+    DefaultPrinter printer;
+
+    const Navigator navigator({random, speaker, printer});
+    QObject::connect(&navigator, &Navigator::finished, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    return QApplication::exec();
+}

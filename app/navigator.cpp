@@ -1,0 +1,76 @@
+#include "app/navigator.h"
+
+#include "classroom/draw_window.h"
+#include "home/about_box.h"
+#include "onscreen/onscreen_window.h"
+
+#include <utility>
+
+// A window closes from within one of its own handlers, so it is deleted only later.
+
+Navigator::Navigator(Services services) : services(services)
+{
+    connect(&home, &Form2::classroomModeChosen, this, &Navigator::openClassroomGame);
+    connect(&home, &Form2::onScreenModeChosen, this, &Navigator::openOnScreenGame);
+    connect(&home, &Window::closed, this, [this] {
+        homeClosed = true;
+        finishIfAllClosed();
+    });
+    home.present();
+}
+
+Navigator::~Navigator()
+{
+    delete game;
+    delete about;
+}
+
+void Navigator::openClassroomGame()
+{
+    if (game)
+        return;
+    auto* window = new Form1(services);
+    connect(window, &Form1::aboutWanted, this, &Navigator::openAboutBox);
+    openGame(window);
+}
+
+void Navigator::openOnScreenGame()
+{
+    if (!game)
+        openGame(new FrmT(services));
+}
+
+void Navigator::openGame(Window* window)
+{
+    game = window;
+    connect(
+        game, &Window::closed, this,
+        [this] {
+            std::exchange(game, nullptr)->deleteLater();
+            home.present();
+        },
+        Qt::SingleShotConnection);
+    game->present();
+    home.hide();
+}
+
+void Navigator::openAboutBox()
+{
+    if (!about) {
+        about = new frmAbout;
+        connect(
+            about, &Window::closed, this,
+            [this] {
+                std::exchange(about, nullptr)->deleteLater();
+                finishIfAllClosed();
+            },
+            Qt::SingleShotConnection);
+    }
+    about->present();
+}
+
+void Navigator::finishIfAllClosed()
+{
+    if (homeClosed && !about)
+        emit finished();
+}
