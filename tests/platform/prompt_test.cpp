@@ -1,0 +1,61 @@
+#include "tests/support/game_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+class Prompt : public GameFixture {
+protected:
+    Prompt() { openOnScreenGame(); }
+
+    QWidget& promptWith(const char* typed)
+    {
+        click("Command2");
+        QWidget& prompt = ui::window("Prompt");
+        QTest::keyClicks(prompt.focusWidget(), typed);
+        return prompt;
+    }
+
+    static QString holder(int posto)
+    {
+        return ui::textOf(game(), QString("Label5(%1)").arg(posto)).mid(13);
+    }
+};
+
+TEST_F(Prompt, OkGivesTheTextAndEveryOtherWayOutGivesNone)
+{
+    QWidget& prompt = promptWith("Anna");
+    EXPECT_EQ(prompt.windowTitle(), "Velmora");
+    EXPECT_EQ(ui::textOf(prompt, "Question"), "Titolare della nuova cartella:");
+    ui::click(ui::control(prompt, "OK"));
+    ui::click(ui::control(promptWith("Bice"), "Annulla"));
+    ui::press(promptWith("Ciro"), Qt::Key_Escape);
+    ui::close(promptWith("Dino"));
+
+    EXPECT_THAT((QStringList{holder(0), holder(1), holder(2), holder(3)}),
+                ElementsAre("Anna", "", "", ""));
+}
+
+TEST_F(Prompt, APastedLineBreakBecomesABlank)
+{
+    QApplication::clipboard()->setText("Anna\nRossi");
+    ui::press(promptWith(""), Qt::Key_V, Qt::ControlModifier);
+    ui::answerPrompt("");
+    EXPECT_EQ(holder(0), "Anna Rossi");
+}
+
+TEST_F(Prompt, NothingIsDrawnBehindItNorByTheEnterThatConfirmsIt)
+{
+    QWidget& prompt = promptWith("Anna");
+    click("Command1");
+    ui::press(prompt, Qt::Key_Return);
+    QKeyEvent stillHeld(QEvent::KeyPress, Qt::Key_Return, {}, "\r", true);
+    QApplication::sendEvent(game().focusWidget(), &stillHeld);
+
+    EXPECT_EQ(ui::textOf(game(), "Label2"), "");
+}
+
+} // namespace
