@@ -2,10 +2,8 @@
 
 #include "platform/colours.h"
 #include "platform/fonts.h"
-#include "platform/picture.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QToolTip>
 #include <QTranslator>
@@ -14,7 +12,6 @@ void applyLook()
 {
     QApplication::setStyle("Fusion");
     QApplication::setFont(fonts::text());
-    QApplication::setWindowIcon(renderDrawing("icon", {64, 64}, 1));
     QToolTip::setPalette(lightPalette(colours::white));
     QToolTip::setFont(fonts::text(9.75));
 

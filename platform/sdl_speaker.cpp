@@ -1,5 +1,6 @@
 #include "platform/sdl_speaker.h"
 
+#include <QLibrary>
 #include <SDL.h>
 
 #include <chrono>
@@ -22,30 +23,13 @@ constexpr int highestRate = 384000;
 
 constexpr std::chrono::milliseconds patienceAtExit{200};
 
-/// The samples of a wave file in the device's format; none if the file is unusable.
-std::vector<Uint8> loadClip(const std::string& path)
+// SDL brings some thirty libraries with it. Linked in, they would slow every start by a tenth, so
+// it is loaded at the first cue, and `SDL(Init)` stands for SDL_Init.
+QFunctionPointer fromSdl(const char* function)
 {
-    SDL_AudioSpec wave{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wave, &data, &length))
-        return {};
-    std::vector<Uint8> samples(data, data + length);
-    SDL_FreeWAV(data);
-
-    SDL_AudioCVT conversion{};
-    if (samples.empty() || wave.freq < lowestRate || wave.freq > highestRate ||
-        SDL_BuildAudioCVT(&conversion, wave.format, wave.channels, wave.freq, deviceFormat,
-                          deviceChannels, deviceRate) < 0)
-        return {};
-    samples.resize(samples.size() * conversion.len_mult);
-    conversion.buf = samples.data();
-    conversion.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&conversion) < 0)
-        return {};
-    samples.resize(conversion.len_cvt);
-    return samples;
+    return QLibrary::resolve(SDL_LIBRARY_FILE, function);
 }
+#define SDL(function) reinterpret_cast<decltype(&SDL_##function)>(fromSdl("SDL_" #function))
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -53,11 +37,33 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 /// On a system that has no such library this does nothing.
 void hushAlsa()
 {
-    using SetHandler = int (*)(decltype(&ignoreAlsaError));
-    static void* const library = SDL_LoadObject("libasound.so.2");
-    if (void* setHandler =
-            library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr)
-        reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+    if (const auto setHandler = QLibrary::resolve("asound", 2, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+}
+
+/// The samples of a wave file in the device's format; none if the file is unusable.
+std::vector<Uint8> loadClip(const std::string& path)
+{
+    SDL_AudioSpec wave{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL(LoadWAV_RW)(SDL(RWFromFile)(path.c_str(), "rb"), 1, &wave, &data, &length))
+        return {};
+    std::vector<Uint8> samples(data, data + length);
+    SDL(FreeWAV)(data);
+
+    SDL_AudioCVT conversion{};
+    if (samples.empty() || wave.freq < lowestRate || wave.freq > highestRate ||
+        SDL(BuildAudioCVT)(&conversion, wave.format, wave.channels, wave.freq, deviceFormat,
+                           deviceChannels, deviceRate) < 0)
+        return {};
+    samples.resize(samples.size() * conversion.len_mult);
+    conversion.buf = samples.data();
+    conversion.len = static_cast<int>(length);
+    if (SDL(ConvertAudio)(&conversion) < 0)
+        return {};
+    samples.resize(conversion.len_cvt);
+    return samples;
 }
 
 /// The sound output. It opens at the first clip, and again whenever it was missing or got lost,
@@ -74,20 +80,22 @@ public:
         if (!isOpen() && !open())
             return;
         const std::vector<Uint8> samples = loadClip(path);
-        SDL_ClearQueuedAudio(id);
-        SDL_QueueAudio(id, samples.data(), static_cast<Uint32>(samples.size()));
+        SDL(ClearQueuedAudio)(id);
+        SDL(QueueAudio)(id, samples.data(), static_cast<Uint32>(samples.size()));
     }
 
 private:
-    bool isOpen() const { return id != 0 && SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING; }
+    bool isOpen() const { return id != 0 && SDL(GetAudioDeviceStatus)(id) == SDL_AUDIO_PLAYING; }
 
     bool open()
     {
         close();
+        if (!fromSdl("SDL_Init"))
+            return false;
         hushAlsa();
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-        started = SDL_Init(SDL_INIT_AUDIO) == 0;
+        SDL(SetHint)(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL(SetHint)(SDL_HINT_WAVE_TRUNCATION, "strict");
+        started = SDL(Init)(SDL_INIT_AUDIO) == 0;
         if (!started)
             return false;
 
@@ -96,15 +104,15 @@ private:
         wanted.channels = deviceChannels;
         wanted.freq = deviceRate;
         wanted.samples = deviceBufferSamples;
-        id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        SDL_PauseAudioDevice(id, 0);
+        id = SDL(OpenAudioDevice)(nullptr, 0, &wanted, nullptr, 0);
+        SDL(PauseAudioDevice)(id, 0);
         return id != 0;
     }
 
     void close()
     {
         if (std::exchange(started, false))
-            SDL_Quit();
+            SDL(Quit)();
         id = 0;
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/button.h"
 #include "platform/look.h"
+#include "platform/picture.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -42,6 +43,8 @@ Window::Window(const QString& name, Kind kind, TwipSize size, const QColor& back
     setAttribute(Qt::WA_AlwaysShowToolTips);
     resize(size.pixels());
 
+    if (kind != Kind::Borderless)
+        setWindowIcon(renderDrawing("icon", {64, 64}, 1));
     if (kind == Kind::Fixed || kind == Kind::Modal)
         setFixedSize(size.pixels());
     if (kind == Kind::Modal)

@@ -60,27 +60,33 @@ double percentOfACoreOverTenSeconds(qint64 process)
 
 void measureStart(const Desktop& desktop)
 {
-    const auto painted = [&] { return desktop.colourAt({40, 450}) == QColor(255, 128, 0); };
-    std::vector<double> times[2];
-    std::vector<double> memory[2];
-    for (int run = 0; run < 2 * 41; ++run) {
-        await("a bare screen", [&] { return !painted(); });
-        std::optional<Process> program;
-        times[run % 2].push_back(millisecondsOf([&] {
-            program.emplace(run % 2 ? gamePath : emptyWindowPath, QStringList{});
-            await("the first paint", painted);
-        }));
-        QThread::msleep(200);
-        memory[run % 2].push_back(residentMegabytes(program->processId()));
-    }
-    const auto report = [](const char* what, const char* unit, const auto& samples) {
-        const double empty = percentile(samples[0], 0.5);
-        const double game = percentile(samples[1], 0.5);
-        std::printf("%s: %.1f %s, %.2f times an empty window's %.1f\n", what, game, unit,
-                    game / empty, empty);
+    struct Subject {
+        const char* name;
+        const char* path;
+        QStringList arguments = {};
+        std::vector<double> times = {};
+        std::vector<double> memory = {};
     };
-    report("start to home screen", "ms", times);
-    report("memory on the home screen", "MB", memory);
+    // Much of a start goes into the window's pixels, so the yardstick comes in two sizes.
+    Subject subjects[] = {{"home screen", gamePath},
+                          {"empty window, maximised", emptyWindowPath, {"maximised"}},
+                          {"empty window, 640 x 480", emptyWindowPath}};
+
+    const auto painted = [&] { return desktop.colourAt({40, 450}) == QColor(255, 128, 0); };
+    for (int run = 0; run < 41; ++run)
+        for (Subject& subject : subjects) {
+            await("a bare screen", [&] { return !painted(); });
+            std::optional<Process> program;
+            subject.times.push_back(millisecondsOf([&] {
+                program.emplace(subject.path, subject.arguments);
+                await("the first paint", painted);
+            }));
+            QThread::msleep(200);
+            subject.memory.push_back(residentMegabytes(program->processId()));
+        }
+    for (const Subject& subject : subjects)
+        std::printf("%s: painted after %.1f ms, in %.1f MB (medians)\n", subject.name,
+                    percentile(subject.times, 0.5), percentile(subject.memory, 0.5));
 }
 
 void measureWaiting(const Desktop& desktop)
@@ -159,6 +165,7 @@ void measurePlay(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const SoundServer soundServer;
     const Desktop desktop(argc == 3 ? QSize(std::stoi(argv[1]), std::stoi(argv[2]))
                                     : QSize(1920, 1080));
