@@ -89,11 +89,24 @@ void Window::setCancelButton(Button* button)
 void Window::keyPressEvent(QKeyEvent* event)
 {
     // A key held a little too long must not go on to press a button of the next window.
-    Button* button = event->isAutoRepeat() ? nullptr : buttonFor(event->key());
+    Button* button = isRepeat(*event) ? nullptr : buttonFor(event->key());
     if (button)
         button->click();
     else
         QWidget::keyPressEvent(event);
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event)
+{
+    lastRelease = {event->key(), event->timestamp()};
+    QWidget::keyReleaseEvent(event);
+}
+
+// X11 repeats a key as a release and a press at the same instant. Qt marks the pair as a repeat
+// only if both happen to reach it together.
+bool Window::isRepeat(const QKeyEvent& press) const
+{
+    return press.isAutoRepeat() || lastRelease == std::pair(press.key(), press.timestamp());
 }
 
 Button* Window::buttonFor(int key) const

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 class Button;
 
 /// A top-level window with a fixed look, a default button and a cancel button.
@@ -39,12 +41,15 @@ protected:
     void setCancelButton(Button* button);
 
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool isRepeat(const QKeyEvent& press) const;
     Button* buttonFor(int key) const;
 
     Kind kind;
     Button* defaultButton = nullptr;
     Button* cancelButton = nullptr;
+    std::pair<int, quint64> lastRelease; // which key, and when
 };

@@ -52,8 +52,17 @@ TEST_F(Prompt, NothingIsDrawnBehindItNorByTheEnterThatConfirmsIt)
     QWidget& prompt = promptWith("Anna");
     click("Command1");
     ui::press(prompt, Qt::Key_Return);
-    QKeyEvent stillHeld(QEvent::KeyPress, Qt::Key_Return, {}, "\r", true);
-    QApplication::sendEvent(game().focusWidget(), &stillHeld);
+
+    // Enter is still held. Its repeats come marked as such, or only as a release and a press at
+    // once.
+    const auto send = [](QEvent::Type type, quint64 time, bool marked) {
+        QKeyEvent event(type, Qt::Key_Return, {}, "\r", marked);
+        event.setTimestamp(time);
+        QApplication::sendEvent(game().focusWidget(), &event);
+    };
+    send(QEvent::KeyPress, 1000, true);
+    send(QEvent::KeyRelease, 1040, false);
+    send(QEvent::KeyPress, 1040, false);
 
     EXPECT_EQ(ui::textOf(game(), "Label2"), "");
 }

@@ -102,6 +102,7 @@ void ui::press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     window.activateWindow();
     settle();
+    QTest::qSleep(1); // a press at the very instant of the last release counts as a held key
     QTest::keyClick(window.windowHandle(), key, modifiers);
     settle();
 }
