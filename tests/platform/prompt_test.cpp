@@ -47,6 +47,14 @@ TEST_F(Prompt, APastedLineBreakBecomesABlank)
     EXPECT_EQ(holder(0), "Anna Rossi");
 }
 
+TEST_F(Prompt, AnAccessKeyPressedTwiceOpensOnlyOne)
+{
+    // The second press comes before the window manager has given the prompt the keyboard.
+    ui::press(game(), Qt::Key_N, Qt::AltModifier);
+    ui::press(game(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_THAT(ui::windowNames(), ElementsAre("FrmT", "Prompt"));
+}
+
 TEST_F(Prompt, NothingIsDrawnBehindItNorByTheEnterThatConfirmsIt)
 {
     QWidget& prompt = promptWith("Anna");
