@@ -43,9 +43,12 @@ void Label::paintEvent(QPaintEvent* event)
 {
     if (background != colours::transparent) {
         QPainter painter(this);
-        if (border)
-            painter.fillRect(rect(), colours::darkGrey);
-        painter.fillRect(border ? rect().adjusted(1, 1, -1, -1) : rect(), background);
+        painter.fillRect(rect(), background);
+        if (border) {
+            painter.setRenderHint(QPainter::Antialiasing); // even lines at a scale such as 150%
+            painter.setPen(QPen(colours::darkGrey, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
     }
     QLabel::paintEvent(event);
 }
