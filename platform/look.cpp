@@ -11,6 +11,7 @@
 void applyLook()
 {
     QApplication::setStyle("Fusion");
+    QApplication::setPalette(lightPalette(colours::lightGrey));
     QApplication::setFont(fonts::text());
     QToolTip::setPalette(lightPalette(colours::white));
     QToolTip::setFont(fonts::text(9.75));
