@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 
     ClockRandom random;
     SdlSpeaker speaker(QApplication::applicationDirPath().toStdString());
-    DefaultPrinter printer;
+    Printer printer;
 
     const Navigator navigator({random, speaker, printer});
     QObject::connect(&navigator, &Navigator::finished, &application, &QApplication::quit,

@@ -32,9 +32,9 @@ void Tabellone::showDraw(const Draw& draw)
         Label3->announce(announcement);
 }
 
-bool Tabellone::PrintForm()
+void Tabellone::PrintForm()
 {
-    return printer.print(*this);
+    printer.print({this});
 }
 
 void Tabellone::resizeEvent(QResizeEvent*)

@@ -15,7 +15,7 @@ public:
     Tabellone(Window& owner, Services services);
 
     void showDraw(const Draw& draw);
-    bool PrintForm();
+    void PrintForm();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -59,9 +59,9 @@ void CardWindow::mark(int casella)
     Cart1.mark(casella);
 }
 
-bool CardWindow::PrintForm()
+void CardWindow::PrintForm()
 {
-    return printer.print(*client);
+    printer.print({client});
 }
 
 void CardWindow::resizeEvent(QResizeEvent*)

@@ -35,7 +35,9 @@ public:
     static TwipSize sizeOf(const CardKind& kind);
 
     void mark(int casella);
-    bool PrintForm();
+    /// All below the menu bar: what gets printed.
+    QWidget* clientArea() const { return client; }
+    void PrintForm();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +48,6 @@ private:
     const CardKind& kind;
     Printer& printer;
     QMenuBar* menuBar;
-    QWidget* client; // all below the menu bar: what gets printed
+    QWidget* client;
     Cells Cart1;
 };

@@ -6,6 +6,7 @@
 #include "controls/draw_button.h"
 #include "controls/holder_prompt.h"
 #include "notations/cues.h"
+#include "platform/printer.h"
 #include "platform/program.h"
 #include "platform/random.h"
 
@@ -111,9 +112,10 @@ void Form1::makeCard(const CardKind& kind)
 
 void Form1::stampaschede()
 {
-    for (CardWindow* card : cartelle)
-        if (!card->PrintForm())
-            return;
+    QWidgetList cards;
+    for (const CardWindow* card : cartelle)
+        cards.append(card->clientArea());
+    services.printer.print(cards);
 }
 
 void Form1::stampatabellone()

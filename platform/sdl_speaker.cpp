@@ -3,10 +3,6 @@
 #include <QLibrary>
 #include <SDL.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,8 +16,6 @@ constexpr Uint16 deviceBufferSamples = 1024;
 // No real recording lies outside these rates, and a header that claims 1 Hz stalls the converter.
 constexpr int lowestRate = 4000;
 constexpr int highestRate = 384000;
-
-constexpr std::chrono::milliseconds patienceAtExit{200};
 
 // SDL brings some thirty libraries with it. Linked in, they would slow every start by a tenth, so
 // it is loaded at the first cue, and `SDL(Init)` stands for SDL_Init.
@@ -66,15 +60,12 @@ std::vector<Uint8> loadClip(const std::string& path)
     return samples;
 }
 
+} // namespace
+
 /// The sound output. It opens at the first clip, and again whenever it was missing or got lost,
 /// so loudspeakers plugged in during a game are heard.
-class Device {
+class SdlSpeaker::Device {
 public:
-    Device() = default;
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
-    ~Device() { close(); }
-
     void play(const std::string& path)
     {
         if (!isOpen() && !open())
@@ -82,6 +73,13 @@ public:
         const std::vector<Uint8> samples = loadClip(path);
         SDL(ClearQueuedAudio)(id);
         SDL(QueueAudio)(id, samples.data(), static_cast<Uint32>(samples.size()));
+    }
+
+    void close()
+    {
+        if (std::exchange(started, false))
+            SDL(Quit)();
+        id = 0;
     }
 
 private:
@@ -109,73 +107,23 @@ private:
         return id != 0;
     }
 
-    void close()
-    {
-        if (std::exchange(started, false))
-            SDL(Quit)();
-        id = 0;
-    }
-
     bool started = false;
     SDL_AudioDeviceID id = 0;
 };
 
-} // namespace
-
-/// Holds one path only: a late draw starts hundreds of cues, and just the last one counts.
-class SdlSpeaker::Mailbox {
-public:
-    void post(std::string path)
-    {
-        const std::scoped_lock lock(mutex);
-        pending = std::move(path);
-        changed.notify_one();
-    }
-
-    void close()
-    {
-        const std::scoped_lock lock(mutex);
-        closed = true;
-        changed.notify_one();
-    }
-
-    /// Waits for the next path; gives none once the mailbox is closed.
-    std::optional<std::string> take()
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return closed || pending; });
-        return closed ? std::nullopt : std::exchange(pending, std::nullopt);
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<std::string> pending;
-    bool closed = false;
-};
-
 SdlSpeaker::SdlSpeaker(std::string folder)
-    : folder(std::move(folder)), mailbox(std::make_shared<Mailbox>())
+    : folder(std::move(folder)), device(std::make_shared<Device>())
 {
-    std::packaged_task playUntilClosed([mailbox = mailbox] {
-        Device device;
-        while (const auto path = mailbox->take())
-            device.play(*path);
-    });
-    finished = playUntilClosed.get_future();
-    thread = std::thread(std::move(playUntilClosed));
 }
 
 SdlSpeaker::~SdlSpeaker()
 {
-    mailbox->close();
-    if (finished.wait_for(patienceAtExit) == std::future_status::ready)
-        thread.join();
-    else
-        thread.detach();
+    worker.replace([device = device] { device->close(); });
 }
 
 void SdlSpeaker::play(std::string_view file)
 {
-    mailbox->post(folder + '/' + std::string(file));
+    // A late draw starts hundreds of cues, and only the last one counts.
+    worker.replace(
+        [device = device, path = folder + '/' + std::string(file)] { device->play(path); });
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/speaker.h"
+#include "platform/worker.h"
 
-#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 
-/// Plays through SDL. Any SDL call can hang on a frozen sound server, so a thread of its own makes
-/// them all, and the caller only leaves it a note of what to play.
+/// Plays through SDL. Any SDL call can hang on a frozen sound server, so a worker makes them all.
 class SdlSpeaker final : public Speaker {
 public:
     /// `folder` is the program's folder, in UTF-8.
@@ -18,10 +16,9 @@ public:
     void play(std::string_view file) override;
 
 private:
-    class Mailbox;
+    class Device;
 
     std::string folder;
-    std::shared_ptr<Mailbox> mailbox; // shared, because a stuck thread outlives the speaker
-    std::future<void> finished;
-    std::thread thread;
+    std::shared_ptr<Device> device; // touched by the worker only
+    Worker worker{std::chrono::milliseconds(200)};
 };

@@ -4,7 +4,7 @@ class Printer;
 class Random;
 class Speaker;
 
-/// What a game needs from the outside world, and all that a test has to replace.
+/// What a game needs from the outside world.
 struct Services {
     Random& random;
     Speaker& speaker;

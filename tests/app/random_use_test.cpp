@@ -8,7 +8,7 @@ namespace {
 /// A user who does anything at all. What this finds, it mostly finds under the sanitizers.
 class RandomUse : public GameFixture {
 protected:
-    RandomUse() : GameFixture(paper) {}
+    RandomUse() : GameFixture(printOnDefaultPrinter) {}
 
     int below(qsizetype limit) { return static_cast<int>(dice() % limit); }
 
@@ -59,7 +59,6 @@ protected:
     }
 
     const PrintServer server;
-    static inline DefaultPrinter paper;
     std::mt19937 dice{90};
 };
 

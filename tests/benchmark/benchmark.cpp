@@ -142,7 +142,7 @@ void measurePlay(int argc, char* argv[])
     applyLook();
     ClockRandom random;
     SdlSpeaker speaker(BUILD_FOLDER);
-    DefaultPrinter printer;
+    Printer printer;
     const Navigator navigator({random, speaker, printer});
 
     double afterTen = 0;

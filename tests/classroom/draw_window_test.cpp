@@ -88,7 +88,7 @@ TEST_F(Classroom, TheNinetiethDrawStillMarksAndAnnouncesAndThenKeysDoNothing)
     ui::press(game(), Qt::Key_Return);
     ui::press(game(), Qt::Key_Space);
     EXPECT_THAT(speaker.played, IsEmpty());
-    EXPECT_THAT(printer.attempted, IsEmpty());
+    EXPECT_EQ(game().focusWidget(), &game()); // not a toolbar button
     makeCard("numi", "Bice"); // the toolbar still works, and the late card stays unmarked
     EXPECT_THAT(ui::markedCells(ui::window("Cart"), "Cart1"), IsEmpty());
 }
@@ -150,16 +150,6 @@ TEST_F(Classroom, TheBoardAndTheDigitsCardFollowAResizeAndNothingElseDoes)
     EXPECT_EQ(cell(ui::window("Cart"), "Cart1(15)"), QRect(728, 168, 49, 41));
     EXPECT_EQ(cell(ui::window("CartIta"), "Cart1(15)"), wordCell);
     EXPECT_EQ(cell(game(), "tbToolBar"), QRect(0, 0, 900, 44));
-}
-
-TEST_F(Classroom, PrintingAllCardsStopsSilentlyAtTheFirstFailure)
-{
-    for (const char* name : {"Anna", "Bice", "Ciro"})
-        makeCard("numi", name);
-    printer.failsOn = "Bice";
-    click("schedi");
-    EXPECT_THAT(printer.attempted, ElementsAre("Anna", "Bice"));
-    EXPECT_THAT(ui::windowNames(), ElementsAre("Form1", "Tabellone", "Cart", "Cart", "Cart"));
 }
 
 TEST_F(Classroom, LeavingEitherWayClosesEverythingAndTheNextGameIsFresh)

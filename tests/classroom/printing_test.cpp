@@ -1,13 +1,31 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/print_server.h"
 
+#include <atomic>
+
 namespace {
+
+std::atomic<int> attempts;
 
 class Printing : public GameFixture {
 protected:
-    Printing() : GameFixture(paper) { openClassroomGame(); }
+    Printing() : GameFixture(printAndCount)
+    {
+        attempts = 0;
+        openClassroomGame();
+    }
 
-    static inline DefaultPrinter paper;
+    static bool printAndCount(const Page& page)
+    {
+        const bool printed = printOnDefaultPrinter(page);
+        ++attempts;
+        return printed;
+    }
+
+    static void awaitAttempts(int count)
+    {
+        await("the printing", [count] { return attempts == count; });
+    }
 };
 
 const QColor paleOrange(255, 224, 192);
@@ -22,6 +40,7 @@ TEST_F(Printing, EveryCardIsAJobOfItsOwnInOrderWithItsTextAsText)
     ui::close(ui::window("CartIta"));
     click("schedi");
 
+    awaitAttempts(3);
     EXPECT_EQ(server.jobs(), 3);
     int job = 0;
     for (const auto& [name, lastCell] : {std::pair{"<b>Ugo</b>", "LXXXVIII"},
@@ -43,6 +62,7 @@ TEST_F(Printing, ACardsMenuPrintsItAloneAtTrueSizeWithItsMarksAndNoMoreThanItSho
     draw({8});
     ui::press(ui::window("Cart"), Qt::Key_S, Qt::AltModifier);
 
+    awaitAttempts(1);
     EXPECT_EQ(server.jobs(), 1);
     const QImage page = server.printout(1).image();
     const QRect cells = extentOf(paleOrange, page);
@@ -83,9 +103,39 @@ TEST_F(Printing, WithNoDefaultPrinterNothingHappensAndTheGameGoesOn)
     ui::press(ui::window("Cart"), Qt::Key_S, Qt::AltModifier);
     draw({7});
 
+    awaitAttempts(3);
     EXPECT_EQ(server.jobs(), 0);
     EXPECT_THAT(ui::windowNames(), ElementsAre("Form1", "Tabellone", "Cart"));
     EXPECT_EQ(ui::textOf(game(), "Label1"), "7");
+}
+
+TEST_F(Printing, AFrozenServerDoesNotHoldUpTheGameAndLaterPrintsWhatWasAskedFor)
+{
+    PrintServer server;
+    draw({1});
+    server.process().freeze();
+    click("tabi");
+    draw({90});
+    EXPECT_EQ(ui::textOf(game(), "Label1"), "90");
+    click("parti");
+
+    server.process().thaw();
+    EXPECT_NEAR(extentOf(Qt::yellow, server.printout(1).image()).width(), 43, 3); // one cell
+}
+
+TEST(Printer, AFailureDropsTheRestOfItsBatchOnlyAndLeavingWaitsForTheOthers)
+{
+    QWidget areas[4];
+    for (int i = 0; i < 4; ++i)
+        areas[i].resize(i + 1, 1);
+    std::vector<int> attempted;
+    {
+        Printer printer(
+            [&](const Page& page) { return attempted.emplace_back(page.size.width()) != 2; });
+        printer.print({&areas[0], &areas[1], &areas[2]});
+        printer.print({&areas[3]});
+    }
+    EXPECT_THAT(attempted, ElementsAre(1, 2, 4));
 }
 
 } // namespace

@@ -16,17 +16,6 @@ struct RecordingSpeaker final : Speaker {
     std::vector<std::string> played;
 };
 
-struct RecordingPrinter final : Printer {
-    bool print(QWidget& area) override
-    {
-        attempted.append(area.window()->windowTitle());
-        return attempted.last() != failsOn;
-    }
-
-    QStringList attempted; // the windows' titles
-    QString failsOn;
-};
-
 /// Names that a careless program would take for markup, an access key or a placeholder.
 inline const QStringList awkwardNames{"<b>Ugo</b>", "A & B",   "%1", "[*]",
                                       "Niccolò",    "  Eva  ", "",   QString(10'000, 'W')};
@@ -34,8 +23,11 @@ inline const QStringList awkwardNames{"<b>Ugo</b>", "A & B",   "%1", "[*]",
 /// The whole program but for chance, sound and paper, standing on the home screen.
 class GameFixture : public testing::Test {
 protected:
-    GameFixture() : GameFixture(printer) {}
-    explicit GameFixture(Printer& paper) : navigator({random, speaker, paper}) { ui::settle(); }
+    explicit GameFixture(Printer::Device paper = [](const Page&) { return true; })
+        : printer(std::move(paper)), navigator({random, speaker, printer})
+    {
+        ui::settle();
+    }
 
     static QWidget& home() { return ui::window("Form2"); }
     static void openOnScreenGame() { ui::click(ui::control(home(), "Command1(0)")); }
@@ -80,7 +72,7 @@ protected:
 
     ScriptedRandom random;
     RecordingSpeaker speaker;
-    RecordingPrinter printer;
+    Printer printer;
     Navigator navigator;
 };
 

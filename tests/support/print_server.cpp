@@ -1,7 +1,5 @@
 #include "tests/support/print_server.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // In these texts "@" stands for the server's folder.
@@ -26,7 +24,8 @@ MaxJobs 0
 Order deny,allow
 </Limit>
 </Policy>
-Listen )";
+Listen @/socket
+)";
 
 // CUPS passes the job's number first and, unless the job comes on standard input, its file sixth.
 constexpr auto savingBackend = R"(#!/bin/sh
@@ -55,9 +54,7 @@ PrintServer::PrintServer(Queue queue)
     const auto write = [this](const QString& name, QString text) {
         writeFile(folder.filePath(name), text.replace('@', folder.path()).toUtf8());
     };
-    // The CUPS library reads the address once, so every server of this process listens on the same.
-    const QString socket =
-        QDir::temp().filePath(QString("velmora-cups-%1").arg(QCoreApplication::applicationPid()));
+    const QString socket = folder.filePath("socket");
 
     run("chmod", {"755", folder.path()}); // under root, the filters run as another user
     for (const char* subfolder : {"bin/backend", "spool", "cache", "state"})
@@ -66,7 +63,7 @@ PrintServer::PrintServer(Queue queue)
     write("bin/backend/save", savingBackend);
     run("chmod", {"700", folder.filePath("bin/backend/save")});
     write("cups-files.conf", filesConfiguration);
-    write("cupsd.conf", serverConfiguration + socket + '\n');
+    write("cupsd.conf", serverConfiguration);
 
     qputenv("CUPS_SERVER", socket.toUtf8());
     qunsetenv("PRINTER");

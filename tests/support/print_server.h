@@ -28,6 +28,7 @@ public:
     int jobs() const;
     /// Waits for job `number`, counted from 1.
     Printout printout(int number) const;
+    Process& process() { return *daemon; }
 
 private:
     QTemporaryDir folder;

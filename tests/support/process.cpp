@@ -71,11 +71,16 @@ Process::~Process()
     if (state() == NotRunning)
         return;
     terminate();
-    ::kill(static_cast<pid_t>(processId()), SIGCONT);
+    thaw();
     waitForFinished();
 }
 
 void Process::freeze()
 {
     ::kill(static_cast<pid_t>(processId()), SIGSTOP);
+}
+
+void Process::thaw()
+{
+    ::kill(static_cast<pid_t>(processId()), SIGCONT);
 }

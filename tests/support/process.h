@@ -25,4 +25,5 @@ public:
 
     /// Stops the program in its tracks, as if it hung.
     void freeze();
+    void thaw();
 };
