@@ -6,8 +6,6 @@
 
 #include <utility>
 
-// A window closes from within one of its own handlers, so it is deleted only later.
-
 Navigator::Navigator(Services services) : services(services)
 {
     connect(&home, &Form2::classroomModeChosen, this, &Navigator::openClassroomGame);
@@ -43,30 +41,30 @@ void Navigator::openOnScreenGame()
 void Navigator::openGame(Window* window)
 {
     game = window;
-    connect(
-        game, &Window::closed, this,
-        [this] {
-            std::exchange(game, nullptr)->deleteLater();
-            home.present();
-        },
-        Qt::SingleShotConnection);
+    connect(game, &Window::closed, this, &Navigator::returnHome, Qt::SingleShotConnection);
     game->present();
     home.hide();
+}
+
+void Navigator::returnHome()
+{
+    std::exchange(game, nullptr)->deleteLater(); // one of its own handlers is still running
+    home.present();
 }
 
 void Navigator::openAboutBox()
 {
     if (!about) {
         about = new frmAbout;
-        connect(
-            about, &Window::closed, this,
-            [this] {
-                std::exchange(about, nullptr)->deleteLater();
-                finishIfAllClosed();
-            },
-            Qt::SingleShotConnection);
+        connect(about, &Window::closed, this, &Navigator::dropAboutBox, Qt::SingleShotConnection);
     }
     about->present();
+}
+
+void Navigator::dropAboutBox()
+{
+    std::exchange(about, nullptr)->deleteLater();
+    finishIfAllClosed();
 }
 
 void Navigator::finishIfAllClosed()

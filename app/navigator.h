@@ -22,7 +22,9 @@ private:
     void openClassroomGame();
     void openOnScreenGame();
     void openGame(Window* window);
+    void returnHome();
     void openAboutBox();
+    void dropAboutBox();
     void finishIfAllClosed();
 
     Services services;

@@ -326,7 +326,9 @@ TEST_P(ProgramOnScreenOf, OpensBoardAndCardsOnTheScreenAndClearOfTheControls)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ProgramOnScreenOf,
-                         testing::Values(QSize(1024, 768), QSize(1280, 720), QSize(1280, 1024),
-                                         QSize(1366, 768), QSize(1920, 1080)));
+                         testing::Values(QSize(1024, 768),
+                                         QSize(1024, 728), // the same, less a task bar
+                                         QSize(1280, 720), QSize(1280, 1024), QSize(1366, 768),
+                                         QSize(1920, 1080)));
 
 } // namespace
