@@ -11,14 +11,9 @@ namespace {
 
 constexpr double rowPitch = 900;
 
-bool showsDigits(const CardKind& kind)
-{
-    return kind.notation == Notation::Digits;
-}
-
 LabelLook cellLook(const CardKind& kind)
 {
-    if (showsDigits(kind))
+    if (kind.showsDigits())
         return {.font = fonts::text(24, fonts::Bold),
                 .text = colours::darkGrey,
                 .background = colours::paleOrange,
@@ -30,7 +25,7 @@ LabelLook cellLook(const CardKind& kind)
 
 CardWindow::CardWindow(Window& owner, const CardKind& kind, const Cartella& cartella,
                        Printer& printer)
-    : Window(kind.name, showsDigits(kind) ? Kind::OwnedNoMaximise : Kind::Owned, sizeOf(kind),
+    : Window(kind.name, kind.showsDigits() ? Kind::OwnedNoMaximise : Kind::Owned, sizeOf(kind),
              colours::white, &owner),
       kind(kind), printer(printer), menuBar(new QMenuBar(this)), client(new QWidget(this)),
       Cart1(Cells::card(client, "Cart1", cartella, kind.notation, cellLook(kind)))
@@ -68,7 +63,7 @@ void CardWindow::resizeEvent(QResizeEvent*)
 {
     menuBar->resize(width(), menuBarHeight);
     client->setGeometry(rect().adjusted(0, menuBarHeight, 0, 0));
-    if (showsDigits(kind))
+    if (kind.showsDigits())
         spreadColumnsOver(toTwips(width()));
 }
 

@@ -14,6 +14,8 @@ struct CardKind {
     TwipSize client;
     Place heading;
     Place firstCell;
+
+    constexpr bool showsDigits() const { return notation == Notation::Digits; }
 };
 
 // clang-format off

@@ -35,7 +35,7 @@ Desk::Desk(QWidget& drawWindow, QList<Place> controls, Place blank, QWidget& boa
 void Desk::placeCard(QWidget& card, const CardKind& kind)
 {
     const QPoint corner =
-        kind.notation == Notation::Digits
+        kind.showsDigits()
             ? digitsCardFrame().topLeft()
             : cascade(wordCardSize(), roomForWordCards(board.frameGeometry()), wordCards++);
     moveFrameTo(card, corner, frameOf(drawWindow));
