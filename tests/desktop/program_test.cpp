@@ -67,14 +67,7 @@ protected:
     {
         click("Form1", button);
         answerPrompt(titolare, "Form1");
-        std::optional<DesktopWindow> card;
-        await("the card of " + titolare, [&] {
-            for (const DesktopWindow& window : desktop.windows())
-                if (window.title == titolare)
-                    card = window;
-            return card.has_value();
-        });
-        return *card;
+        return desktop.windowWith(&DesktopWindow::title, titolare);
     }
 
     /// Takes the two Enter keys in turn: at this speed one alone would look held down.

@@ -61,10 +61,15 @@ QStringList Desktop::roles() const
 
 DesktopWindow Desktop::window(const QString& role) const
 {
+    return windowWith(&DesktopWindow::role, role);
+}
+
+DesktopWindow Desktop::windowWith(QString DesktopWindow::*field, const QString& value) const
+{
     std::optional<DesktopWindow> found;
-    await(role, [&] {
+    await("the window " + value, [&] {
         for (const DesktopWindow& window : windows())
-            if (window.role == role)
+            if (window.*field == value)
                 found = window;
         return found.has_value();
     });

@@ -33,6 +33,8 @@ public:
     /// These wait for the frontmost window of a role: to be there, and to have the keyboard.
     DesktopWindow window(const QString& role) const;
     DesktopWindow focused(const QString& role) const;
+    /// Waits for the frontmost window whose `field`, such as its title, is `value`.
+    DesktopWindow windowWith(QString DesktopWindow::*field, const QString& value) const;
 
     QImage look(const QRect& area) const;
     QColor colourAt(QPoint point) const;
