@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-/// Gives the application its own style and language, whatever the desktop's are.
+/// Gives the application its own style, colours and language, whatever the desktop's are.
 void applyLook();
 
 /// A whole palette, so that no colour of a dark desktop theme shows through.

@@ -26,7 +26,6 @@ MATCHER_P(HasText, part, "")
     return arg.contains(part);
 }
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
