@@ -3,33 +3,55 @@
 #include "classroom/card_window.h"
 #include "platform/placement.h"
 
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
 #include <utility>
 
 Desk::Desk(QWidget& drawWindow, QList<Place> controls, Place blank, QWidget& board)
-    : drawWindow(drawWindow), controls(std::move(controls)), board(board)
+    : drawWindow(drawWindow), controls(std::move(controls)), blank(blank), board(board)
+{
+    const QRect screen = usableScreen();
+    const QRect digitsCard = digitsCardFrame();
+    const QRect room =
+        freeRoom(drawWindow.size().grownBy(frameOf(drawWindow)), screen, {digitsCard});
+
+    // Best is the draw window off the digits cards' spot, with a clear room for the word cards.
+    if (!room.intersects(digitsCard) && arrangeFrom(room.topLeft()))
+        return;
+    if (screen.right() - digitsCard.right() >= drawWindow.width())
+        arrangeAtRightEdge();
+    else
+        arrangeFrom(screen.topLeft()); // too narrow: a digits card will have to be moved
+}
+
+// Puts the draw window at `corner`, and the board in its blank part or else in the far corner of
+// the screen. Tells whether that leaves all in sight.
+bool Desk::arrangeFrom(QPoint corner)
+{
+    const QMargins frame = frameOf(drawWindow);
+    moveFrameTo(drawWindow, corner, frame);
+    const QRect inBlank = boardInBlank();
+    QRect inCorner = inBlank;
+    inCorner.moveBottomRight(usableScreen().bottomRight());
+    for (const QRect& boardFrame : {inBlank, inCorner}) {
+        moveFrameTo(board, boardFrame.topLeft(), frame);
+        if (leavesAllInSight(boardFrame))
+            return true;
+    }
+    return false;
+}
+
+// For a laptop's screen, where the left side is just enough for a digits card above a word card.
+void Desk::arrangeAtRightEdge()
 {
     const QRect screen = usableScreen();
     const QMargins frame = frameOf(drawWindow);
-    const QRect offDigitsCard =
-        freeRoom(drawWindow.size().grownBy(frame), screen, {digitsCardFrame()});
-
-    // Best is the draw window off the digits cards' spot, with the board in its blank part. On a
-    // smaller screen that leaves the word cards no room, and the two retreat to opposite corners.
-    for (const QPoint corner : {offDigitsCard.topLeft(), screen.topLeft()}) {
-        moveFrameTo(drawWindow, corner, frame);
-        QRect inBlank({}, board.size().grownBy(frame));
-        QRect inCorner = inBlank;
-        inBlank.moveCenter(onScreen(blank).center());
-        inCorner.moveBottomRight(screen.bottomRight());
-        for (const QRect& boardFrame : {inBlank, inCorner}) {
-            moveFrameTo(board, boardFrame.topLeft(), frame);
-            if (leavesAllInSight(boardFrame))
-                return;
-        }
-    }
+    const QPoint corner(screen.right() + 1 - drawWindow.width() - frame.left(), screen.top());
+    moveFrameTo(drawWindow, corner, frame);
+    moveFrameTo(board, boardInBlank().topLeft(), frame);
+    drawWindow.move(corner); // the real frame, not the guessed one: there is no height to spare
 }
 
 void Desk::placeCard(QWidget& card, const CardKind& kind)
@@ -49,6 +71,13 @@ QRect Desk::onScreen(Place place) const
 QRect Desk::usableScreen() const
 {
     return drawWindow.screen()->availableGeometry();
+}
+
+QRect Desk::boardInBlank() const
+{
+    QRect frame({}, board.size().grownBy(frameOf(drawWindow)));
+    frame.moveCenter(onScreen(blank).center());
+    return frame;
 }
 
 QRect Desk::digitsCardFrame() const
@@ -71,7 +100,14 @@ QSize Desk::wordCardSize() const
 
 QRect Desk::roomForWordCards(const QRect& boardFrame) const
 {
+    // Where a control cannot stay wholly clear, it gives up only what reaches into this corner.
+    QRect lastResort({}, wordCardSize() + QSize(2 * cascadeStep, 0));
+    lastResort.moveBottomLeft(usableScreen().bottomLeft());
+
     QList<QRect> obstacles;
+    for (const Place& control : controls)
+        for (const QRect& part : QRegion(onScreen(control)) - lastResort)
+            obstacles.append(part);
     for (const Place& control : controls)
         obstacles.append(onScreen(control));
     obstacles << boardFrame << digitsCardFrame() << drawWindow.frameGeometry();

@@ -18,8 +18,12 @@ public:
     void placeCard(QWidget& card, const CardKind& kind);
 
 private:
+    bool arrangeFrom(QPoint corner);
+    void arrangeAtRightEdge();
+
     QRect onScreen(Place place) const;
     QRect usableScreen() const;
+    QRect boardInBlank() const;
     QRect digitsCardFrame() const;
     QSize wordCardSize() const;
     QRect roomForWordCards(const QRect& boardFrame) const;
@@ -27,6 +31,7 @@ private:
 
     QWidget& drawWindow;
     QList<Place> controls;
+    Place blank;
     QWidget& board;
     int wordCards = 0;
 };

@@ -20,10 +20,9 @@ QList<QRect> partsAround(const QRect& obstacle, const QRect& room)
 /// Steps along one axis within `slack` pixels, starting over at the end.
 int stepWithin(int slack, int index)
 {
-    constexpr int step = 24; // leaves the title bar of the window before in sight
-    if (slack < step)
+    if (slack < cascadeStep)
         return std::max(slack, 0) * (index % 2);
-    return step * (index % (slack / step + 1));
+    return cascadeStep * (index % (slack / cascadeStep + 1));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+inline constexpr int cascadeStep = 24; // leaves the title bar of the window before in sight
+
 /// The frame around `window`; a generous guess until the window manager has drawn it.
 QMargins frameOf(const QWidget& window);
 

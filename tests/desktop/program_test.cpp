@@ -21,6 +21,10 @@ constexpr QPoint numi{168, 22}, iti{212, 22}, engli{256, 22}, romi{300, 22};
 constexpr QRect toolbar{0, 0, 792, 44};
 constexpr QRect numberDisplay{16, 44, 207, 396};
 constexpr QRect drawButton{216, 464, 193, 65};
+// What of these three must stay readable on a tight screen.
+constexpr QRect toolbarButtons{3, 1, 374, 41};
+constexpr QRect drawnNumber{32, 96, 191, 324}; // from the digits down to the Roman numeral
+constexpr QRect drawButtonMiddle{292, 476, 40, 40};
 
 constexpr QPoint boardBanner{17, 160};
 
@@ -284,44 +288,75 @@ INSTANTIATE_TEST_SUITE_P(, ProgramWithoutSound,
                                          SoundTrouble::FrozenFromTheStart,
                                          SoundTrouble::FrozenWhilePlaying));
 
-class ProgramOnScreenOf : public Program, public testing::WithParamInterface<QSize> {
-protected:
-    ProgramOnScreenOf() : Program(GetParam()) {}
+struct Screen {
+    enum Fit {
+        Roomy,
+        Tight,  // word cards may cover the pictures and the edge of the draw button
+        Narrow, // a digits card covers the controls
+    };
+
+    QSize size;
+    Fit fit;
 };
 
-TEST_P(ProgramOnScreenOf, OpensBoardAndCardsOnTheScreenAndClearOfTheControls)
+void PrintTo(const Screen& screen, std::ostream* out)
 {
-    const QRect screen({}, GetParam());
+    *out << screen.size;
+}
+
+class ProgramOnScreenOf : public Program, public testing::WithParamInterface<Screen> {
+protected:
+    ProgramOnScreenOf() : Program(GetParam().size) {}
+};
+
+TEST_P(ProgramOnScreenOf, OpensBoardAndCardsOnTheScreenAndClearOfWhatMustBeRead)
+{
+    const QRect screen({}, GetParam().size);
+    const QList<QRect> controls = GetParam().fit == Screen::Tight
+                                      ? QList{toolbarButtons, drawnNumber, drawButtonMiddle}
+                                      : QList{toolbar, numberDisplay, drawButton};
     start();
     openClassroomGame();
-    const QPoint origin = desktop.window("Form1").inside.topLeft();
+    const QRect drawWindow = desktop.window("Form1").inside;
+    EXPECT_TRUE(screen.contains(drawWindow)) << drawWindow;
+
+    QList<QRect> keptClear;
+    for (const QRect& control : controls)
+        keptClear.append(control.translated(drawWindow.topLeft()));
     const auto expectInSightAndClear = [&](const QRect& frame) {
         EXPECT_TRUE(screen.contains(frame)) << frame;
-        for (const QRect& control : {toolbar, numberDisplay, drawButton})
-            EXPECT_FALSE(frame.intersects(control.translated(origin))) << frame << control;
+        for (const QRect& area : keptClear)
+            EXPECT_FALSE(frame.intersects(area)) << frame << area;
     };
     const QRect board = desktop.window("Tabellone").frame;
     expectInSightAndClear(board);
+    keptClear.append(board);
 
     const QPoint buttons[] = {iti, engli, romi};
     QRect previous;
     for (int card = 0; card < 7; ++card) {
         const QRect frame = makeCard(buttons[card % 3], QString::number(card)).frame;
         expectInSightAndClear(frame);
-        EXPECT_FALSE(frame.intersects(board)) << frame;
         EXPECT_NE(frame.topLeft(), previous.topLeft());
         previous = frame;
     }
 
     const DesktopWindow digits = makeCard(numi, "Anna");
-    EXPECT_TRUE(screen.contains(digits.frame));
-    EXPECT_EQ(digits.inside.bottomLeft(), QPoint(4, 42 + 227 - 1));
+    // Its menu bar ends 42 below the screen's top, unless the title bar's font needs more room.
+    const int titleBar = digits.inside.top() - digits.frame.top();
+    EXPECT_EQ(digits.inside.bottomLeft(), QPoint(4, qMax(42, titleBar + 21) + 227 - 1));
+    if (GetParam().fit == Screen::Narrow)
+        keptClear = {board};
+    expectInSightAndClear(digits.frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProgramOnScreenOf,
-                         testing::Values(QSize(1024, 768),
-                                         QSize(1024, 728), // the same, less a task bar
-                                         QSize(1280, 720), QSize(1280, 1024), QSize(1366, 768),
-                                         QSize(1920, 1080)));
+// The heights 728 and 760 are those of the screen before, less a task bar.
+INSTANTIATE_TEST_SUITE_P(
+    , ProgramOnScreenOf,
+    testing::Values(Screen{{1024, 768}, Screen::Narrow}, Screen{{1024, 728}, Screen::Narrow},
+                    Screen{{1280, 720}, Screen::Tight}, Screen{{1280, 800}, Screen::Tight},
+                    Screen{{1280, 760}, Screen::Tight}, Screen{{1366, 768}, Screen::Tight},
+                    Screen{{1366, 728}, Screen::Tight}, Screen{{1280, 1024}, Screen::Roomy},
+                    Screen{{1920, 1080}, Screen::Roomy}));
 
 } // namespace
