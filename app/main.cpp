@@ -3,11 +3,13 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/sdl_speaker.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    preferX11();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the navigator decides
     applyLook();

@@ -288,6 +288,53 @@ INSTANTIATE_TEST_SUITE_P(, ProgramWithoutSound,
                                          SoundTrouble::FrozenFromTheStart,
                                          SoundTrouble::FrozenWhilePlaying));
 
+/// A Wayland desktop, for which the X server stands in as Xwayland.
+class ProgramOnWayland : public Program {
+protected:
+    ProgramOnWayland()
+    {
+        await("the compositor", [] { return QDir::home().exists("wayland-test"); });
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("XDG_SESSION_TYPE", "wayland");
+        environment.insert("WAYLAND_DISPLAY", "wayland-test");
+        environment.insert("WAYLAND_DEBUG", "client"); // logs each request to the compositor
+    }
+
+    bool opensAWaylandWindow()
+    {
+        program.emplace(BUILD_FOLDER "/velmora", QStringList{}, environment);
+        QByteArray log;
+        return eventually([&] {
+            program->waitForFinished(10);
+            log += program->readAllStandardError();
+            return log.contains("get_toplevel");
+        });
+    }
+
+    const Process compositor{
+        "weston",
+        {"--backend=headless-backend.so", "--shell=kiosk-shell.so", "--socket=wayland-test"}};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(ProgramOnWayland, PrefersX11)
+{
+    program.emplace(BUILD_FOLDER "/velmora", QStringList{}, environment);
+    EXPECT_NO_THROW(desktop.focused("Form2"));
+}
+
+TEST_F(ProgramOnWayland, StartsWithoutX11)
+{
+    environment.remove("DISPLAY");
+    EXPECT_TRUE(opensAWaylandWindow());
+}
+
+TEST_F(ProgramOnWayland, RespectsTheUsersChoiceOfPlatform)
+{
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    EXPECT_TRUE(opensAWaylandWindow());
+}
+
 struct Screen {
     enum Fit {
         Roomy,
