@@ -24,7 +24,8 @@ Tabellone::Tabellone(Window& owner, Services services)
 
 void Tabellone::showDraw(const Draw& draw)
 {
-    show();
+    if (isHidden())
+        present();
     Num.mark(draw.numeroestratto);
     if (draw.isLast())
         Velm->show();

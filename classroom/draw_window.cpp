@@ -106,7 +106,7 @@ void Form1::makeCard(const CardKind& kind)
             new CardWindow(*this, kind, game.addCard(titolare.toStdString()), services.printer);
         cartelle.push_back(card);
         desk.placeCard(*card, kind);
-        card->show();
+        card->present();
     });
 }
 

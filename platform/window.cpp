@@ -71,8 +71,9 @@ void Window::present()
         setWindowState(Qt::WindowMaximized);
     }
     show();
-    raise();
-    activateWindow();
+    raise(); // or KWin puts a window that opens without the keyboard behind its siblings
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
 }
 
 void Window::setDefaultButton(Button* button)

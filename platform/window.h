@@ -28,7 +28,7 @@ public:
     /// Puts `caption` in the title bar exactly as it is.
     void setCaption(const QString& caption);
 
-    /// Shows the window in front of the others and gives it the keyboard.
+    /// Shows the window in front of the others and, if its kind takes it, gives it the keyboard.
     virtual void present();
 
 signals:

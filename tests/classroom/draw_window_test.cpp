@@ -121,6 +121,20 @@ TEST_F(Classroom, WindowsClosedByHandPlayOnAndOnlyTheBoardComesBack)
     EXPECT_FALSE(banner().isVisible());
 }
 
+// Openbox puts them in front unasked, so the desktop tests cannot tell. KWin does not.
+TEST_F(Classroom, ANewCardAndAReturningBoardAskToBeInFront)
+{
+    QStringList raised;
+    const ui::Watcher watcher(QEvent::ZOrderChange, [&](const QWidget& window) {
+        if (window.isVisible())
+            raised.append(window.objectName());
+    });
+    makeCard("iti", "Anna");
+    ui::close(board());
+    draw({1, 2}); // only the first brings the board back
+    EXPECT_THAT(raised, ElementsAre("Prompt", "CartIta", "Tabellone"));
+}
+
 TEST_F(Classroom, ANameAppearsAsTyped)
 {
     const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);

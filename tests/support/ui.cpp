@@ -120,6 +120,20 @@ void ui::answerPrompt(const QString& name)
     press(prompt, Qt::Key_Return);
 }
 
+ui::Watcher::Watcher(QEvent::Type type, std::function<void(const QWidget&)> seen)
+    : type(type), seen(std::move(seen))
+{
+    qApp->installEventFilter(this);
+}
+
+bool ui::Watcher::eventFilter(QObject* target, QEvent* event)
+{
+    const auto* widget = qobject_cast<QWidget*>(target);
+    if (event->type() == type && widget && widget->isWindow())
+        seen(*widget);
+    return false;
+}
+
 QRect extentOf(const QColor& colour, const QImage& image)
 {
     QRect extent;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <stdexcept>
 
 // Drives the windows of this process. Input goes in through the native window, as a user's does,
@@ -41,6 +43,18 @@ void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void close(QWidget& window);
 /// Enters `name` in the open prompt and confirms it with Enter.
 void answerPrompt(const QString& name);
+
+/// While it lives, calls `seen` whenever a window gets an event of one type.
+class Watcher final : public QObject {
+public:
+    Watcher(QEvent::Type type, std::function<void(const QWidget&)> seen);
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
+    QEvent::Type type;
+    std::function<void(const QWidget&)> seen;
+};
 
 } // namespace ui
 
