@@ -3,6 +3,7 @@
 #include "classroom/draw_window.h"
 #include "home/about_box.h"
 #include "onscreen/onscreen_window.h"
+#include "platform/program.h"
 
 #include <utility>
 
@@ -42,6 +43,7 @@ void Navigator::openGame(Window* window)
 {
     game = window;
     connect(game, &Window::closed, this, &Navigator::returnHome, Qt::SingleShotConnection);
+    home.setCaption({}); // or KWin, seeing two of one title, calls the game "Velmora <2>"
     game->present();
     home.hide();
 }
@@ -49,6 +51,7 @@ void Navigator::openGame(Window* window)
 void Navigator::returnHome()
 {
     std::exchange(game, nullptr)->deleteLater(); // one of its own handlers is still running
+    home.setCaption(program::title);
     home.present();
 }
 

@@ -38,4 +38,21 @@ TEST_F(Lifecycle, TheOneAboutBoxOutlivesTheGameAndTheHomeScreen)
     EXPECT_EQ(finished.count(), 1);
 }
 
+// KWin would add "<2>" to it.
+TEST_F(Lifecycle, AGameOpensUnderATitleThatNoOtherWindowHas)
+{
+    for (const auto open : {openClassroomGame, openOnScreenGame}) {
+        QStringList titles;
+        const ui::Watcher watcher(QEvent::Show, [&](const QWidget&) {
+            if (titles.isEmpty())
+                for (const QWidget* window : ui::windows())
+                    titles.append(window->windowTitle());
+        });
+        open();
+        EXPECT_THAT(titles, UnorderedElementsAre("Velmora", Not("Velmora")));
+        ui::close(game());
+        EXPECT_EQ(home().windowTitle(), "Velmora");
+    }
+}
+
 } // namespace
